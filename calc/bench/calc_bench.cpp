@@ -36,8 +36,9 @@ const std::vector<float>& Singles() {
     return values;
 }
 
-// The field texts a user meets, written with the full stop so that strtold (C locale) reads them too.
-const std::vector<std::string>& Texts() {
+// The field texts a user types or picks, written with the full stop so that strtold (C locale)
+// reads them too.
+const std::vector<std::string>& TypicalTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> t = {"4.8", "0.25", "1E-3", "1", "2.2", "7.25", "10", "0.5", "12.7", "3.5E2"};
         for (int i = 0; i < calc::kDielectricCount; ++i) {
@@ -46,21 +47,34 @@ const std::vector<std::string>& Texts() {
                 if (c == ',') c = '.';
             t.push_back(text);
         }
+        return t;
+    }();
+    return texts;
+}
+
+// The texts of random singles, as the program writes results (up to 21 characters).
+const std::vector<std::string>& SingleTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
         for (float f : Singles()) t.push_back(calc::FormatNumberText(f, '.'));
         return t;
     }();
     return texts;
 }
 
+const std::vector<std::string>& Texts(const benchmark::State& state) {
+    return state.range(0) == 0 ? TypicalTexts() : SingleTexts();
+}
+
 void ParseOurs(benchmark::State& state) {
-    const auto& texts = Texts();
+    const auto& texts = Texts(state);
     for (auto _ : state)
         for (const auto& text : texts) benchmark::DoNotOptimize(calc::ParseNumberText(text, '.'));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
 }
 
 void ParseGlibc(benchmark::State& state) {
-    const auto& texts = Texts();
+    const auto& texts = Texts(state);
     for (auto _ : state)
         for (const auto& text : texts) benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
@@ -85,8 +99,9 @@ void FormatGlibc(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
-BENCHMARK(ParseOurs);
-BENCHMARK(ParseGlibc);
+// Argument 0: typical field texts; 1: texts of random singles.
+BENCHMARK(ParseOurs)->Arg(0)->Arg(1);
+BENCHMARK(ParseGlibc)->Arg(0)->Arg(1);
 BENCHMARK(FormatOurs);
 BENCHMARK(FormatGlibc);
 
@@ -114,7 +129,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("ParseNumberText vs strtold", "ParseOurs", "ParseGlibc");
+    reporter.PrintRatio("ParseNumberText vs strtold, typical field texts", "ParseOurs/0", "ParseGlibc/0");
+    reporter.PrintRatio("ParseNumberText vs strtold, texts of random singles", "ParseOurs/1", "ParseGlibc/1");
     reporter.PrintRatio("FormatNumberText vs snprintf(\"%.15Lg\")", "FormatOurs", "FormatGlibc");
     benchmark::Shutdown();
     return 0;

@@ -77,20 +77,55 @@ int BinaryExponent(long double magnitude) {
     return (63 - std::countl_zero(significand)) - 16445;  // subnormal: value = significand * 2^-16445
 }
 
+// Steps 2 to 4 of the digits: the estimate N of the decimal exponent, then the magnitude scaled by
+// 10^(18 - N) and rounded to a whole number s of 18 digits (one more division by ten when the
+// estimate was one too low).
+struct EighteenDigits {
+    std::uint64_t whole;
+    int exponent;
+};
+
+int EstimateDecimalExponent(long double magnitude) {
+    // 19728 / 65536 approximates log10 2; for single values the estimate is exact or one too low.
+    return ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
+}
+
+EighteenDigits EighteenDigitsOnTheUnit(long double magnitude) {
+    const x87::WorkingEnvironment environment;
+    int exponent = EstimateDecimalExponent(magnitude);
+    long double scaled = x87::RoundToWhole(ScaleByPowerOfTen(magnitude, 18 - exponent));
+    if (scaled >= 1e18L) {
+        scaled = x87::RoundToWhole(x87::Divide(scaled, 10.0L));
+        ++exponent;
+    }
+    return {static_cast<std::uint64_t>(x87::StoreInteger(scaled)), exponent};
+}
+
+// The same steps exactly in integers for a normal magnitude (every single is one): no flag to clear.
+std::optional<EighteenDigits> EighteenDigitsInIntegers(long double magnitude) {
+    if (!soft::IsNormal(magnitude)) return std::nullopt;
+    int exponent = EstimateDecimalExponent(magnitude);
+    const auto scaled = soft::ScaleByPowerOfTen(soft::FromLongDouble(magnitude), 18 - exponent);
+    if (!scaled) return std::nullopt;
+    auto whole = soft::RoundToWhole(*scaled);
+    if (!whole) return std::nullopt;
+    if (*whole >= 1'000'000'000'000'000'000u) {
+        whole = soft::RoundToWhole(soft::Divide(soft::FromWhole(*whole), soft::FromWhole(10)));
+        ++exponent;
+    }
+    return EighteenDigits{*whole, exponent};
+}
+
 DecimalForm ToDecimalForm(long double value) {
     DecimalForm form;
     if (value == 0.0L) return form;  // zero of either sign: no digits, N = 0, positive
     form.negative = value < 0.0L;
     const long double magnitude = form.negative ? -value : value;
 
-    // 19728 / 65536 approximates log10 2; for single values the estimate is exact or one too low.
-    int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
-    long double scaled = x87::RoundToWhole(ScaleByPowerOfTen(magnitude, 18 - exponent));
-    if (scaled >= 1e18L) {
-        scaled = x87::RoundToWhole(x87::Divide(scaled, 10.0L));
-        ++exponent;
-    }
-    std::uint64_t whole = static_cast<std::uint64_t>(x87::StoreInteger(scaled));
+    const auto inIntegers = EighteenDigitsInIntegers(magnitude);
+    const EighteenDigits s = inIntegers ? *inIntegers : EighteenDigitsOnTheUnit(magnitude);
+    int exponent = s.exponent;
+    std::uint64_t whole = s.whole;
     char eighteen[18];
     for (int i = 17; i >= 0; --i) {
         eighteen[i] = static_cast<char>('0' + whole % 10);
@@ -141,9 +176,8 @@ std::string_view ReadDigits(std::string_view text, std::size_t& i, WholeMantissa
     return text.substr(start, i - start);
 }
 
-// Reads the text by the rules of the input fields; nothing when it is not a number.
-std::optional<NumberParts> ReadParts(std::string_view text, char decimalSeparator) {
-    NumberParts parts;
+// Reads the text by the rules of the input fields; false when it is not a number.
+bool ReadParts(std::string_view text, char decimalSeparator, NumberParts& parts) {
     std::size_t i = SkipSpaces(text, 0);
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         parts.negative = text[i] == '-';
@@ -156,7 +190,7 @@ std::optional<NumberParts> ReadParts(std::string_view text, char decimalSeparato
         ++i;
         parts.fractionDigits = ReadDigits(text, i, parts.whole);
     }
-    if (i == mantissaStart) return std::nullopt;  // neither a digit nor the separator
+    if (i == mantissaStart) return false;  // neither a digit nor the separator
 
     int exponent = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
@@ -175,9 +209,9 @@ std::optional<NumberParts> ReadParts(std::string_view text, char decimalSeparato
         if (negativeExponent) exponent = -exponent;
     }
     i = SkipSpaces(text, i);
-    if (i != text.size()) return std::nullopt;
+    if (i != text.size()) return false;
     parts.scale = exponent - static_cast<std::int64_t>(parts.fractionDigits.size());
-    return parts;
+    return true;
 }
 
 int ClampedScale(std::int64_t scale) { return scale <= -5120 ? -5120 : static_cast<int>(scale); }
@@ -206,16 +240,15 @@ std::optional<long double> ValueInIntegers(const NumberParts& parts) {
 }  // namespace
 
 long double ParseNumberText(std::string_view text, char decimalSeparator) {
-    const std::optional<NumberParts> parts = ReadParts(text, decimalSeparator);
-    if (!parts) RefuseText(text);
-    if (const auto value = ValueInIntegers(*parts)) return *value;
-    const auto value = ValueOnTheUnit(*parts);
+    NumberParts parts;
+    if (!ReadParts(text, decimalSeparator, parts)) RefuseText(text);
+    if (const auto value = ValueInIntegers(parts)) return *value;
+    const auto value = ValueOnTheUnit(parts);
     if (!value) RefuseText(text);
     return *value;
 }
 
 std::string FormatNumberText(long double value, char decimalSeparator) {
-    const x87::WorkingEnvironment environment;
     const DecimalForm form = ToDecimalForm(value);
     if (form.count == 0) return "0";
 

@@ -25,6 +25,16 @@ inline Extended FromWhole(std::uint64_t whole) {  // whole != 0
     return {whole << shift, -shift};
 }
 
+// Whether a positive value is normal (neither zero, subnormal, infinite nor a NaN).
+inline bool IsNormal(long double value) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::uint16_t biased;
+    std::memcpy(&biased, bytes + 8, 2);
+    biased &= 0x7FFF;
+    return biased != 0 && biased != 0x7FFF && (bytes[7] & 0x80) != 0;
+}
+
 inline Extended FromLongDouble(long double value) {  // a normal positive value
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &value, sizeof bytes);
@@ -45,12 +55,12 @@ inline bool InNormalRange(const Extended& e) {
 }
 
 inline long double ToLongDouble(const Extended& e) {
-    const std::uint16_t biased = static_cast<std::uint16_t>(e.exponent + 63 + 16383);
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &e.significand, 8);
-    std::memcpy(bytes + 8, &biased, 2);
+    // Assembled in one 16-byte integer, so that the unit's 10-byte load is served by one store.
+    const unsigned __int128 bits =
+        static_cast<unsigned __int128>(static_cast<std::uint16_t>(e.exponent + 63 + 16383)) << 64 | e.significand;
+    static_assert(sizeof(long double) == sizeof bits);
     long double value;
-    std::memcpy(&value, bytes, sizeof value);
+    std::memcpy(&value, &bits, sizeof value);
     return value;
 }
 
@@ -89,17 +99,58 @@ inline Extended Divide(const Extended& a, const Extended& b) {
     return Round(quotient, a.exponent - b.exponent - shift, comparison);
 }
 
+// Rounds to a whole number, ties to even, as the unit's round-to-integer does; nothing when the
+// value is 2^64 or more.
+inline std::optional<std::uint64_t> RoundToWhole(const Extended& e) {
+    if (e.exponent > 0) return std::nullopt;
+    if (e.exponent == 0) return e.significand;
+    if (e.exponent < -64) return 0;  // below one half
+    const int shift = -e.exponent;
+    const std::uint64_t kept = shift == 64 ? 0 : e.significand >> shift;
+    const std::uint64_t rest = shift == 64 ? e.significand : e.significand & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const int comparison = rest > half ? 1 : (rest == half ? 0 : -1);
+    if (comparison > 0 || (comparison == 0 && (kept & 1) != 0)) {
+        if (kept == UINT64_MAX) return std::nullopt;
+        return kept + 1;
+    }
+    return kept;
+}
+
+// The power-of-ten factors taken apart once: 10^0..10^31, 10^(32k), 10^(512m).
+struct PowerOfTenFactors {
+    Extended units[32], thirtyTwos[16], fiveTwelves[10];
+
+    PowerOfTenFactors() {
+        for (int j = 0; j < 32; ++j) units[j] = FromLongDouble(kPowersOfTenUnits[j]);
+        for (int k = 0; k < 16; ++k) thirtyTwos[k] = FromLongDouble(kPowersOfTenThirtyTwos[k]);
+        for (int m = 0; m < 10; ++m) fiveTwelves[m] = FromLongDouble(kPowersOfTenFiveTwelves[m]);
+    }
+};
+
+inline const PowerOfTenFactors kFactors;
+
+// Multiplies (n > 0) or divides (n < 0) by the factors of 10^n in the order of ScaleByPowerOfTen;
+// nothing when a step leaves the normal range. -5120 < n < 5120.
+inline std::optional<Extended> ScaleByPowerOfTen(Extended value, int n) {
+    const unsigned a = static_cast<unsigned>(n < 0 ? -n : n);
+    const unsigned indexes[] = {a % 32, (a / 32) % 16, a / 512};
+    const Extended* tables[] = {kFactors.units, kFactors.thirtyTwos, kFactors.fiveTwelves};
+    for (int i = 0; i < 3; ++i) {
+        if (indexes[i] == 0) continue;  // a factor of one is skipped
+        const Extended& factor = tables[i][indexes[i]];
+        value = n < 0 ? Divide(value, factor) : Multiply(value, factor);
+        if (!InNormalRange(value)) return std::nullopt;
+    }
+    return value;
+}
+
 // whole * 10^n by the same steps as ScaleByPowerOfTen, or nothing when a step would leave the
 // normal range (the unit then does the work). whole must not be zero; -5120 < n < 5120.
 inline std::optional<long double> ScaleWholeByPowerOfTen(std::uint64_t whole, int n) {
-    const ScalingSteps steps = StepsForPowerOfTen(n);
-    Extended value = FromWhole(whole);
-    for (int i = 0; i < steps.count; ++i) {
-        const Extended factor = FromLongDouble(steps.factors[i]);
-        value = steps.divide ? Divide(value, factor) : Multiply(value, factor);
-        if (!InNormalRange(value)) return std::nullopt;
-    }
-    return ToLongDouble(value);
+    const auto value = ScaleByPowerOfTen(FromWhole(whole), n);
+    if (!value) return std::nullopt;
+    return ToLongDouble(*value);
 }
 
 }  // namespace calc::soft

@@ -68,9 +68,13 @@ TEST(FormatNumberText, GeneralFormatWith15Digits) {
 }
 
 TEST(FormatNumberText, LeavesNoConditionRaised) {
-    calc::x87::ClearConditions();
-    for (const auto& c : kFormatCases) FormatNumberText(c.value, ',');
-    EXPECT_EQ(calc::x87::RaisedConditions(), 0);
+    const long double subnormalExtended = 0x1p-16400L;
+    for (const long double value : {static_cast<long double>(0.1f), static_cast<long double>(0x1p-149f),
+                                    static_cast<long double>(FLT_MAX), subnormalExtended, 1e4000L}) {
+        calc::x87::ClearConditions();  // widening a subnormal single flags a denormal operand itself
+        FormatNumberText(value, ',');
+        EXPECT_EQ(calc::x87::RaisedConditions(), 0) << static_cast<double>(value);
+    }
 }
 
 // The texts of extended values outside the single range follow the same layout.
@@ -78,6 +82,9 @@ TEST(FormatNumberText, ExtendedValuesBeyondTheSingleRange) {
     EXPECT_EQ(FormatNumberText(1e300L, ','), "1E300");
     EXPECT_EQ(FormatNumberText(-2.5e-300L, '.'), "-2.5E-300");
     EXPECT_EQ(FormatNumberText(1e4000L, ','), "1E4000");
+    // A subnormal extended value has fewer bits than 15 digits tell apart: its text reads back exactly.
+    const long double subnormal = 1e-4940L;
+    EXPECT_EQ(ParseNumberText(FormatNumberText(subnormal, ','), ','), subnormal);
 }
 
 float SingleFromBits(std::uint32_t bits) {

@@ -82,7 +82,7 @@ TEST(ParseNumberText, ReadsUpToTheEdgeOfTheExtendedRange) {
 // Each row is refused under both separators (with the comma written as the separator in use).
 const char* const kRefusedTexts[] = {
     "", " ", "   ", "+", "-", "++5", "- 5", "+-5", "E5", "e", "1 000", "1,2,3", "5 E3", "5E 3",
-    "1E+-3", "5E3,5", "\t5", "5\t", "5\xD0\x95" "3" /* Cyrillic Е */, "0x10", "INF", "NAN", "inf", "5%",
+    "1E+-3", "5E3,5", "\t5", "5\t", ("5\xD0\x95" "3") /* Cyrillic Е */, "0x10", "INF", "NAN", "inf", "5%",
     "1E5000", "1E-5000", "1E0005000", "2E4932", "1E4999", "12a", "1E3E3", "--1", "5-", ",,",
 };
 
