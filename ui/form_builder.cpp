@@ -4,15 +4,15 @@
 #include "calc/dielectrics.h"
 #include "controls/tbitbtn.h"
 #include "controls/timage.h"
+#include "frame_style.h"
 #include "tlabel.h"
 #include "tlistbox.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleFactory>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -99,14 +99,11 @@ void ApplyColour(QWidget& control, TextColour colour)
     control.setPalette(palette);
 }
 
-// The classic frame: an etched line with the caption set into its top edge and the window's face
-// inside. Only the frames use it; their children keep the program's style. Made after the
-// controls, the style is also destroyed after them.
+// Only the frames use the classic frame style; their children keep the program's style. Made
+// after the controls, the style is also destroyed after them.
 void UseClassicFrames(QWidget& form, const std::vector<QWidget*>& controls)
 {
-    QStyle* const style = QStyleFactory::create(QStringLiteral("Windows"));
-    if (!style)
-        return;
+    auto* const style = new ClassicFrameStyle;
     style->setParent(&form);
     for (QWidget* const control : controls)
         if (auto* const frame = qobject_cast<QGroupBox*>(control))
@@ -115,11 +112,11 @@ void UseClassicFrames(QWidget& form, const std::vector<QWidget*>& controls)
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec)
+QFont MakeFont(const FontChoice& choice)
 {
-    QFont font(spec.condensed ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+    QFont font(choice.condensed ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(choice.pixelSize);
+    font.setBold(choice.bold);
     return font;
 }
 
@@ -161,4 +158,29 @@ std::vector<QWidget*> BuildControls(QWidget& form)
     }
     UseClassicFrames(form, built);
     return built;
+}
+
+namespace {
+
+void AppendInTabOrder(const QWidget& form, std::string_view parent, std::vector<QWidget*>& order)
+{
+    std::vector<const ControlRow*> rows;
+    for (const ControlRow& row : kControls)
+        if (row.parent == parent && row.tabOrder >= 0)
+            rows.push_back(&row);
+    std::ranges::sort(rows, {}, &ControlRow::tabOrder);
+    for (const ControlRow* const row : rows) {
+        if (auto* const control = form.findChild<QWidget*>(FromUtf8(row->name)))
+            order.push_back(control);
+        AppendInTabOrder(form, row->name, order);
+    }
+}
+
+}  // namespace
+
+std::vector<QWidget*> WindowedControlsInTabOrder(const QWidget& form)
+{
+    std::vector<QWidget*> order;
+    AppendInTabOrder(form, kFormName, order);
+    return order;
 }

@@ -13,19 +13,19 @@ enum class ControlClass { Label, Image, Edit, ListBox, GroupBox, RadioButton, Bi
 // Fonts are given in pixels so that they come out the same on every screen; the 8, 10 and 12 pt
 // of the design are 11, 13 and 16 pixels. Condensed keeps a wide caption inside the box the
 // design gave it.
-struct FontSpec {
+struct FontChoice {
     int pixelSize = 0;  // 0: no font of its own, the parent's is used
     bool bold = false;
     bool condensed = false;
 };
 
-inline constexpr FontSpec kParentFont{};
-inline constexpr FontSpec kWindowFont{11, false, false};
-inline constexpr FontSpec kWindowFontCondensed{11, false, true};
-inline constexpr FontSpec kBold8{11, true, false};
-inline constexpr FontSpec kBold10{13, true, false};
-inline constexpr FontSpec kBold12{16, true, false};
-inline constexpr FontSpec kBold12Condensed{16, true, true};
+inline constexpr FontChoice kParentFont{};
+inline constexpr FontChoice kWindowFont{11, false, false};
+inline constexpr FontChoice kWindowFontCondensed{11, false, true};
+inline constexpr FontChoice kBold8{11, true, false};
+inline constexpr FontChoice kBold10{13, true, false};
+inline constexpr FontChoice kBold12{16, true, false};
+inline constexpr FontChoice kBold12Condensed{16, true, true};
 
 enum class TextColour { WindowText, Red, Blue };
 
@@ -48,7 +48,7 @@ struct ControlRow {
     std::string_view parent;
     int left, top, width, height;
     std::string_view caption;
-    FontSpec font;
+    FontChoice font;
     TextColour colour;
     Content content;
     unsigned flags;
@@ -59,7 +59,7 @@ inline constexpr std::string_view kFormName = "Form1";
 inline constexpr std::string_view kFormCaption = "Фидерон 2";
 inline constexpr int kClientWidth = 408;
 inline constexpr int kClientHeight = 333;
-inline constexpr FontSpec kFormFont = kWindowFont;
+inline constexpr FontChoice kFormFont = kWindowFont;
 inline constexpr int kListItemHeight = 13;
 
 using enum ControlClass;

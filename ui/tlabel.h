@@ -16,8 +16,13 @@ public:
     void setAlignTop(bool alignTop);
     bool alignTop() const { return alignTop_; }
 
+signals:
+    // A double click with the left mouse button.
+    void DblClick();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void fit();

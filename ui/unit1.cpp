@@ -1,12 +1,17 @@
 #include "unit1.h"
 
+#include "calc/dielectrics.h"
 #include "controls/tbitbtn.h"
 #include "controls/timage.h"
+#include "credits.h"
 #include "desktop_centre.h"
 #include "form_builder.h"
 #include "form_layout.h"
+#include "keyboard.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/dispatch.h"
+#include "platform/hint.h"
 #include "tlabel.h"
 #include "tlistbox.h"
 
@@ -47,6 +52,8 @@ TForm1::TForm1(QWidget* parent)
 
     BuildControls(*this);
     BindControls();
+    // Only now, with every initial state set, can an event reach a handler.
+    ConnectHandlers();
 
     Dispatch([this] { FormCreate(this); });
 
@@ -90,6 +97,31 @@ void TForm1::BindControls()
     Image3 = Find<TImage>(*this, "Image3");
 }
 
+void TForm1::ConnectHandlers()
+{
+    // A radio button's click handler runs when the user checks it; unchecking a sibling, and a
+    // click on the one already checked, run nothing.
+    connect(RadioButton1, &QRadioButton::toggled, this, Dispatched([this](bool checked) {
+                if (checked)
+                    RadioButton1Click(RadioButton1);
+            }));
+    connect(RadioButton2, &QRadioButton::toggled, this, Dispatched([this](bool checked) {
+                if (checked)
+                    RadioButton2Click(RadioButton2);
+            }));
+    connect(RadioButton3, &QRadioButton::toggled, this, Dispatched([this](bool checked) {
+                if (checked)
+                    RadioButton3Click(RadioButton3);
+            }));
+    connect(ListBox1, &TListBox::Click, this, Dispatched([this] { ListBox1Click(ListBox1); }));
+    connect(BitBtn1, &TBitBtn::clicked, this, Dispatched([this] { BitBtn1Click(BitBtn1); }));
+    connect(BitBtn2, &TBitBtn::clicked, this, Dispatched([this] { BitBtn2Click(BitBtn2); }));
+    connect(Label8, &TLabel::DblClick, this, Dispatched([this] { Label8DblClick(Label8); }));
+
+    InstallHint(Label8, CreditsText());
+    new TFormKeyboard(*this, WindowedControlsInTabOrder(*this), *BitBtn1);  // owned by the window
+}
+
 void TForm1::setVisible(bool visible)
 {
     if (visible && !placed_) {
@@ -112,8 +144,97 @@ bool TForm1::event(QEvent* event)
     return handled;
 }
 
+void TForm1::ListBox1Click(QObject* /*Sender*/)
+{
+    if (const auto permittivity = calc::DielectricPermittivityText(ListBox1->ItemIndex()))
+        Edit3->setText(FromUtf8(*permittivity));
+}
+
 void TForm1::FormCreate(QObject* /*Sender*/)
 {
     Image1->setVisible(true);
     Image2->setVisible(false);
+}
+
+void TForm1::RadioButton1Click(QObject* /*Sender*/)
+{
+    if (!RadioButton1->isChecked())
+        return;
+    Edit2->setEnabled(true);
+    Label2->setEnabled(true);
+    Edit4->setEnabled(false);
+    Label9->setEnabled(false);
+    Label4->setCaption(QStringLiteral("Z=(60/sqrt(e))*ln(d1/d2)"));
+    Image1->setVisible(true);
+    Image2->setVisible(false);
+    Image3->setVisible(false);
+}
+
+void TForm1::RadioButton2Click(QObject* /*Sender*/)
+{
+    if (!RadioButton2->isChecked())
+        return;
+    Edit2->setEnabled(true);
+    Label2->setEnabled(true);
+    Edit4->setEnabled(false);
+    Label9->setEnabled(false);
+    Label4->setCaption(QStringLiteral("Z=(120/sqrt(e))*ln((2*d1)/d2)"));
+    Image1->setVisible(false);
+    Image2->setVisible(true);
+    Image3->setVisible(false);
+}
+
+// Each radio button is asked on its own; exactly one is checked, so exactly one calculation runs.
+void TForm1::BitBtn1Click(QObject* /*Sender*/)
+{
+    if (RadioButton1->isChecked())
+        Calculate(calc::TLineKind::lkCoaxial);
+    if (RadioButton2->isChecked())
+        Calculate(calc::TLineKind::lkSymmetric);
+    if (RadioButton3->isChecked())
+        Calculate(calc::TLineKind::lkSingleWire);
+}
+
+void TForm1::BitBtn2Click(QObject* /*Sender*/)
+{
+    close();
+}
+
+void TForm1::Label8DblClick(QObject* /*Sender*/)
+{
+    HideHint();
+    ShowMessage(CreditsText());
+}
+
+void TForm1::RadioButton3Click(QObject* /*Sender*/)
+{
+    if (!RadioButton3->isChecked())
+        return;
+    Image1->setVisible(false);
+    Image2->setVisible(false);
+    Image3->setVisible(true);
+    Label4->setCaption(QStringLiteral("Z=60*ln((4*h)/d1)"));
+    Edit2->setEnabled(false);
+    Label2->setEnabled(false);
+    Edit4->setEnabled(true);
+    Label9->setEnabled(true);
+}
+
+// A failure leaves here before anything is changed; the dispatch reports it in the error box.
+void TForm1::Calculate(calc::TLineKind kind)
+{
+    const QByteArray d = Edit1->text().toUtf8();
+    const QByteArray smallD = Edit2->text().toUtf8();
+    const QByteArray permittivity = Edit3->text().toUtf8();
+    const QByteArray height = Edit4->text().toUtf8();
+    const std::optional<std::string> result = calc::CalculateImpedance(
+        kind, std::string_view(d.constData(), static_cast<std::size_t>(d.size())),
+        std::string_view(smallD.constData(), static_cast<std::size_t>(smallD.size())),
+        std::string_view(permittivity.constData(), static_cast<std::size_t>(permittivity.size())),
+        std::string_view(height.constData(), static_cast<std::size_t>(height.size())),
+        TApplication::instance()->DecimalSeparator());
+    if (result)
+        Label7->setCaption(QString::fromStdString(*result));
+    else
+        ShowMessage(QStringLiteral("Не могу посчитать"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the calculator face with its 24 controls and the handlers of their events.
 
+#include "calc/impedance.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -51,13 +53,22 @@ public:
     TImage* Image3 = nullptr;
 
     // The event handlers. Sender is the control that raised the event; none of them reads it.
+    void ListBox1Click(QObject* Sender);
     void FormCreate(QObject* Sender);
+    void RadioButton1Click(QObject* Sender);
+    void RadioButton2Click(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+    void BitBtn2Click(QObject* Sender);
+    void Label8DblClick(QObject* Sender);
+    void RadioButton3Click(QObject* Sender);
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     void BindControls();
+    void ConnectHandlers();
+    void Calculate(calc::TLineKind kind);
 
     bool placed_ = false;   // centred before the first showing
     bool framed_ = false;   // centred again once the window manager's frame is known

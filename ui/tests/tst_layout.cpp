@@ -1,7 +1,7 @@
 // The window as built: every control with its class, parent, place, size, caption, font, colour
 // and initial state, in the order of creation.
 
-#include "window_test_main.h"
+#include "window_test.h"
 
 #include "assets/pictures.h"
 #include "controls/tbitbtn.h"

@@ -1,7 +1,7 @@
 // Start-up: the coaxial state before any handler of the user runs, the place on the desktop and
 // the focus in the first field with its text selected.
 
-#include "window_test_main.h"
+#include "window_test.h"
 
 #include "controls/timage.h"
 #include "desktop_centre.h"
