@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "accessibility.h"
 #include "calc/dielectrics.h"
 #include "controls/tbitbtn.h"
 #include "controls/timage.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     using namespace form_layout;
+    InstallAccessibleRoles();
     setObjectName(FromUtf8(kFormName));
     setWindowTitle(FromUtf8(kFormCaption));
     if (const TApplication* const application = TApplication::instance())
@@ -52,6 +54,7 @@ TForm1::TForm1(QWidget* parent)
 
     BuildControls(*this);
     BindControls();
+    DescribeControls(*this);
     // Only now, with every initial state set, can an event reach a handler.
     ConnectHandlers();
 
@@ -234,7 +237,7 @@ void TForm1::Calculate(calc::TLineKind kind)
         std::string_view(height.constData(), static_cast<std::size_t>(height.size())),
         TApplication::instance()->DecimalSeparator());
     if (result)
-        Label7->setCaption(QString::fromStdString(*result));
+        SetCaptionAnnounced(*Label7, QString::fromStdString(*result));
     else
         ShowMessage(QStringLiteral("Не могу посчитать"));
 }
