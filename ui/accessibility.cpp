@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include <array>
