@@ -240,6 +240,8 @@ std::optional<long double> ValueInIntegers(const NumberParts& parts) {
 }  // namespace
 
 long double ParseNumberText(std::string_view text, char decimalSeparator) {
+    // Whatever the path, the caller gets no condition back pending, not even one of its own.
+    if (x87::RaisedConditions() != 0) x87::ClearConditions();
     NumberParts parts;
     if (!ReadParts(text, decimalSeparator, parts)) RefuseText(text);
     if (const auto value = ValueInIntegers(parts)) return *value;

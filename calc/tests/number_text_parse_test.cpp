@@ -164,4 +164,18 @@ TEST(ParseNumberText, WorksInItsOwnEnvironmentAndRestoresTheCallers) {
     }
 }
 
+// Conditions the caller had raised itself are cleared too, whichever way the text is read.
+TEST(ParseNumberText, ClearsConditionsTheCallerLeftRaised) {
+    for (const char* text : {"1", "4,8", "1E-4999", "99999999999999999999999", "x"}) {
+        volatile long double third = calc::x87::Divide(1.0L, 3.0L);  // raises inexact
+        static_cast<void>(third);
+        ASSERT_NE(calc::x87::RaisedConditions(), 0);
+        try {
+            ParseNumberText(text, ',');
+        } catch (const calc::EConvertError&) {
+        }
+        EXPECT_EQ(calc::x87::RaisedConditions(), 0) << text;
+    }
+}
+
 }  // namespace
