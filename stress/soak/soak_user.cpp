@@ -239,15 +239,10 @@ QString SoakUser::Calculate(TForm1& form, QStringList& problems)
             const QPoint centre = form.BitBtn1->mapTo(&form, form.BitBtn1->rect().center());
             QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
         }, problems);
-        // The synthetic second click can reach the window before the platform has given it back
-        // the activation the first dialog took, and open the next dialog with no window active to
-        // return to. A real click activates its window first; so does the user here.
-        if (!form.isActiveWindow()) {
-            ++reactivations_;
-            form.activateWindow();
-            if (!Settle([&form] { return form.isActiveWindow(); }))
-                problems << QStringLiteral("the window did not become active again after a double click");
-        }
+        // The second click can come before the activation the first dialog took has come back;
+        // the window must still end up active, with the focus where it was.
+        if (!Settle([&form] { return form.isActiveWindow(); }))
+            problems << QStringLiteral("the window did not become active again after a double click");
         return QStringLiteral("double-clicked Расчет");
     case 1:
     case 2:

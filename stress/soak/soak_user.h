@@ -27,8 +27,6 @@ public:
     bool ClosedWindow() const { return closed_; }
 
     const CalculationOracle& Oracle() const { return oracle_; }
-    // How often the window had to be activated again after a double click on Расчет.
-    int Reactivations() const { return reactivations_; }
 
 private:
     QString TypeIntoField(TForm1& form, QStringList& problems);
@@ -56,7 +54,6 @@ private:
     const QChar separator_;
     CalculationOracle oracle_;
     bool closed_ = false;
-    int reactivations_ = 0;
 };
 
 }  // namespace soak

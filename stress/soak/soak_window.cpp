@@ -119,8 +119,8 @@ void SoakWindow::randomUserActions()
         }
     }
     qInfo("soak: %llu actions on %d windows; %d different inputs calculated, %d calculations repeated earlier "
-          "inputs; the window activated again %d times after a double click",
-          actions, windows, user.Oracle().DistinctInputs(), user.Oracle().Repeats(), user.Reactivations());
+          "inputs",
+          actions, windows, user.Oracle().DistinctInputs(), user.Oracle().Repeats());
     qInfo("soak: calculations ended in: %s", qUtf8Printable(user.Oracle().Tally()));
 }
 
