@@ -15,7 +15,8 @@ namespace assets {
 
 QImage MainIcon() {
   RegisterIconResource();
-  return QImage(QStringLiteral(":/MAINICON")).convertToFormat(QImage::Format_RGB32);
+  // Named as a pixel map, so that start-up does not load every image plugin to guess the format.
+  return QImage(QStringLiteral(":/MAINICON"), "XPM").convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace assets
