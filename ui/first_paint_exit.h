@@ -1,8 +1,8 @@
 #pragma once
-// The start-up benchmark's stop watch in the measured program: with
-// FIDERON_EXIT_AFTER_FIRST_PAINT=1 the program writes "first-paint <ns>" (CLOCK_MONOTONIC) once
-// its window's first frame is painted, then quits. fideron2's main() carries a twin of it, so
-// that both programs are stopped at the same point.
+// The start-up benchmark's stop watch (scripts/bench-startup): with FIDERON_EXIT_AFTER_FIRST_PAINT=1
+// the program writes "first-paint <ns>" (CLOCK_MONOTONIC) once its window's first frame is painted,
+// then quits. fideron2 and the bare window it is measured against share it, so that both are
+// stopped at the same point.
 
 #include <QCoreApplication>
 #include <QEvent>
