@@ -76,29 +76,20 @@ const std::array<long double, 10> kPowersOfTenFiveTwelves = {
     0xAE3511626ED559F0p+15244L,  // 1E4608
 };
 
-ScalingSteps StepsForPowerOfTen(int n) {
-    ScalingSteps steps;
-    steps.divide = n < 0;
-    if (n == 0 || n <= -5120) return steps;
-    if (n >= 5120) {  // beyond every extended value: overflows unless v is zero
-        steps.factors[0] = steps.factors[1] = kPowersOfTenFiveTwelves[9];
-        steps.count = 2;
-        return steps;
-    }
-    const unsigned a = static_cast<unsigned>(n < 0 ? -n : n);
-    const unsigned indexes[] = {a % 32, (a / 32) % 16, a / 512};
-    const long double* tables[] = {kPowersOfTenUnits.data(), kPowersOfTenThirtyTwos.data(),
-                                   kPowersOfTenFiveTwelves.data()};
-    for (int i = 0; i < 3; ++i)
-        if (indexes[i] != 0) steps.factors[steps.count++] = tables[i][indexes[i]];
-    return steps;
-}
-
 long double ScaleByPowerOfTen(long double v, int n) {
     if (n <= -5120) return 0.0L;
-    const ScalingSteps steps = StepsForPowerOfTen(n);
-    for (int i = 0; i < steps.count; ++i)
-        v = steps.divide ? x87::Divide(v, steps.factors[i]) : x87::Multiply(v, steps.factors[i]);
+    if (n >= 5120) {  // beyond every extended value: overflows unless v is zero
+        const long double top = kPowersOfTenFiveTwelves[9];
+        return x87::Multiply(x87::Multiply(v, top), top);
+    }
+    const std::array<unsigned, 3> indexes = PowerOfTenIndexes(static_cast<unsigned>(n < 0 ? -n : n));
+    const long double* const tables[] = {kPowersOfTenUnits.data(), kPowersOfTenThirtyTwos.data(),
+                                         kPowersOfTenFiveTwelves.data()};
+    for (int i = 0; i < 3; ++i) {
+        if (indexes[i] == 0) continue;
+        const long double factor = tables[i][indexes[i]];
+        v = n < 0 ? x87::Divide(v, factor) : x87::Multiply(v, factor);
+    }
     return v;
 }
 

@@ -9,14 +9,9 @@ extern const std::array<long double, 32> kPowersOfTenUnits;
 extern const std::array<long double, 16> kPowersOfTenThirtyTwos;
 extern const std::array<long double, 10> kPowersOfTenFiveTwelves;
 
-// The factors that scaling by 10^n multiplies (n > 0) or divides (n < 0) by, in order. Empty for
-// n = 0 and for n of -5120 or less (where the result is zero).
-struct ScalingSteps {
-    long double factors[3] = {};
-    int count = 0;
-    bool divide = false;
-};
-ScalingSteps StepsForPowerOfTen(int n);
+// Where the factors of 10^a stand in the three tables, in the order they are applied: a mod 32,
+// (a div 32) mod 16, a div 512. Index 0 is a factor of one, which is skipped. 0 <= a < 5120.
+inline std::array<unsigned, 3> PowerOfTenIndexes(unsigned a) { return {a % 32, (a / 32) % 16, a / 512}; }
 
 // v * 10^n (v / 10^-n for negative n) by at most three rounded steps: the factor for n mod 32,
 // then for 32 * ((n div 32) mod 16), then for 512 * (n div 512); a factor of one is skipped.

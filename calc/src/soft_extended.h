@@ -5,6 +5,7 @@
 // give the same bits as the unit's, but they touch no floating-point register: no flag to clear and
 // no control word to switch, which is most of the cost of reading a short text.
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -133,9 +134,8 @@ inline const PowerOfTenFactors kFactors;
 // Multiplies (n > 0) or divides (n < 0) by the factors of 10^n in the order of ScaleByPowerOfTen;
 // nothing when a step leaves the normal range. -5120 < n < 5120.
 inline std::optional<Extended> ScaleByPowerOfTen(Extended value, int n) {
-    const unsigned a = static_cast<unsigned>(n < 0 ? -n : n);
-    const unsigned indexes[] = {a % 32, (a / 32) % 16, a / 512};
-    const Extended* tables[] = {kFactors.units, kFactors.thirtyTwos, kFactors.fiveTwelves};
+    const std::array<unsigned, 3> indexes = PowerOfTenIndexes(static_cast<unsigned>(n < 0 ? -n : n));
+    const Extended* const tables[] = {kFactors.units, kFactors.thirtyTwos, kFactors.fiveTwelves};
     for (int i = 0; i < 3; ++i) {
         if (indexes[i] == 0) continue;  // a factor of one is skipped
         const Extended& factor = tables[i][indexes[i]];
